@@ -1,0 +1,72 @@
+#include "platform/host/model.h"
+
+#include <utility>
+
+namespace host {
+namespace {
+
+const Block& owner_of(const HostBlock& record) { return *static_cast<const Block*>(record.owner); }
+
+void serve(HostBlock& record, ServiceRequest request, std::int32_t value, void* pointer) {
+  const Block& block = owner_of(record);
+  if (request == ServiceRequest::block_handle) {
+    *static_cast<double*>(pointer) = block.handle();
+  } else if (block.model().on_request) {
+    block.model().on_request(request, value, pointer);
+  }
+}
+
+std::int32_t write_line(HostBlock& record, const char* line) {
+  return owner_of(record).model().code_generation_file << line << '\n' ? 1 : 0;
+}
+
+}  // namespace
+
+Block::Block(Model& model, std::uint32_t chart_number, double handle)
+    : model_(model),
+      chart_number_(chart_number),
+      handle_(handle),
+      path_(model.name() + "/chart" + std::to_string(chart_number)),
+      connection_(model.plugin_.connect(this)) {
+  record.path = path_.c_str();
+  record.root = &model.root;
+  record.model = &model.info;
+  record.owner = this;
+  record.inputs[0].signal = &u1;
+  record.inputs[1].signal = &u2;
+  record.outputs[1].signal = &y;
+  record.flags = block_sim_state_by_plugin;
+}
+
+Block::~Block() {
+  if (needs_terminate_) {
+    try {
+      call(MethodCode::terminate);
+    } catch (const std::exception&) {
+      // An owner who wants to hear of this terminates the block itself.
+    }
+  }
+  mxDestroyArray(record.dwork_names);
+}
+
+Model::Model(Plugin& plugin, std::string name) : plugin_(plugin), name_(std::move(name)) {
+  info.time = &time;
+  info.host_service_call = serve;
+  info.write_rtw_line = write_line;
+  root.path = name_.c_str();
+  root.root = &root;
+  root.model = &info;
+  root.error_status = error_status_;
+}
+
+Block& Model::add_block(std::uint32_t chart_number) {
+  return blocks_.emplace_back(*this, chart_number, static_cast<double>(blocks_.size() + 1));
+}
+
+void Model::throw_error_status() {
+  const std::string status = error_status_.data();
+  error_status_[0] = '\0';
+  throw BlockError(status);
+}
+
+}  // namespace host

@@ -1,0 +1,96 @@
+// A model and its blocks, which own the records that a plug-in works on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/block/host_block.h"
+#include "platform/block/method.h"
+#include "platform/host/plugin.h"
+
+namespace host {
+
+class Model;
+
+/// The error status that a method left, as opposed to an error that it raised.
+class BlockError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Block {
+ public:
+  Block(Model& model, std::uint32_t chart_number, double handle);
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
+  /// Terminates the block when it is still running.
+  ~Block();
+
+  /// Runs a method, as `Plugin::call_method` does. An error status is cleared, and thrown as a
+  /// `BlockError`.
+  OwnedArray call(MethodCode method, const mxArray* state = nullptr);
+
+  [[nodiscard]] Model& model() const { return model_; }
+  [[nodiscard]] std::uint32_t chart_number() const { return chart_number_; }
+  [[nodiscard]] double handle() const { return handle_; }
+
+  HostBlock record;
+  // The signal buffers.
+  double u1 = 0.0;
+  double u2 = 0.0;
+  double y = 0.0;
+
+ private:
+  Model& model_;
+  std::uint32_t chart_number_;
+  double handle_;
+  std::string path_;
+  mex::Connection connection_;
+  /// Also after a start that failed, which may have left an instance or a started machine.
+  bool needs_terminate_ = false;
+};
+
+class Model {
+ public:
+  /// The plug-in must outlive the model.
+  Model(Plugin& plugin, std::string name);
+  Model(const Model&) = delete;
+  Model& operator=(const Model&) = delete;
+
+  Block& add_block(std::uint32_t chart_number);
+  [[nodiscard]] const std::string& name() const { return name_; }
+
+  double time = 0.0;
+  HostModelInfo info;
+  HostBlock root;
+  /// When set, hears every service request but that for a block's handle.
+  std::function<void(ServiceRequest request, std::int32_t value, void* pointer)> on_request;
+  std::ostringstream code_generation_file;
+
+ private:
+  friend class Block;
+  [[noreturn]] void throw_error_status();
+
+  Plugin& plugin_;
+  std::string name_;
+  std::array<char, 4096> error_status_{};
+  /// Last, because a block terminates as it goes and needs all of the above for that.
+  std::deque<Block> blocks_;
+};
+
+inline OwnedArray Block::call(MethodCode method, const mxArray* state) {
+  if (method == MethodCode::start || method == MethodCode::terminate) {
+    needs_terminate_ = method == MethodCode::start;
+  }
+  OwnedArray result = model_.plugin_.call_method(connection_, record, method, state);
+  if (model_.error_status_[0] != '\0') {
+    model_.throw_error_status();
+  }
+  return result;
+}
+
+}  // namespace host

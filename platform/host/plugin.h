@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/block/host_block.h"
+#include "platform/block/method.h"
+#include "platform/host/arrays.h"
+#include "platform/host/functions.h"
+#include "platform/host/os.h"
+#include "platform/mex/host_api.h"
+
+namespace host {
+
+/// The model's plug-in beside the running program; empty when there is none. A name that could lead
+/// out of that folder is no model's.
+std::filesystem::path find_plugin(std::string_view model);
+
+/// A plug-in, reached through `_mexFunction` alone. Its errors arrive as `std::runtime_error`.
+class Plugin {
+ public:
+  explicit Plugin(const std::filesystem::path& file);
+  /// For a plug-in that is linked into the program.
+  explicit Plugin(mex::Entry entry) : entry_(entry) {}
+  Plugin(const Plugin&) = delete;
+  Plugin& operator=(const Plugin&) = delete;
+  /// Unloads the plug-in, unless it is locked.
+  ~Plugin();
+
+  /// Sends a command line. Null when the command has no answer.
+  OwnedArray command(const std::vector<Word>& words) const;
+  OwnedArray send(Arguments line, int nlhs) const;
+
+  /// Answers the plug-in's calls by name on behalf of a block, or of none.
+  [[nodiscard]] mex::Connection connect(const Block* block) const;
+
+  /// Only `set_sim_state` takes a state, and only `get_sim_state` returns one.
+  OwnedArray call_method(const mex::Connection& connection, HostBlock& block, MethodCode method,
+                         const mxArray* state) {
+    *method_code_value_ = static_cast<double>(method);
+    std::array<mxArray*, method_call::slot_count> slots{};
+    slots[method_call::block_slot] = reinterpret_cast<mxArray*>(&block);
+    std::array<const mxArray*, method_call::argument_count> arguments{};
+    arguments[method_call::state_argument] = state;
+    arguments[method_call::code_argument] = method_code_.get();
+    return mex::call(connection, -1, slots.data(), arguments);
+  }
+
+  [[nodiscard]] bool is_locked() const { return mex::is_locked(entry_); }
+
+  /// Any of them may be replaced, except while it runs.
+  Functions functions = standard_functions();
+
+ private:
+  Library library_;
+  mex::Entry entry_;
+  /// One array serves every call, so that a step allocates nothing.
+  OwnedArray method_code_ = make_array(0.0);
+  double* method_code_value_ = mxGetPr(method_code_.get());
+};
+
+}  // namespace host
