@@ -1,8 +1,6 @@
 #include "platform/runtime/debugger.h"
 
-#include <algorithm>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +18,7 @@ constexpr std::size_t machine_name_limit = 64;
 constexpr std::size_t target_name_limit = 80;
 
 struct Chart {
-  std::uint32_t file_number;
+  std::uint32_t file_number = 0;
   std::vector<std::string> data_names;
   /// The block of each instance.
   std::vector<const HostBlock*> instances;
@@ -29,22 +27,20 @@ struct Chart {
 };
 
 struct Machine {
-  std::uint32_t number;
-  std::uint32_t declared_charts;
+  /// Of the latest registration.
+  std::uint32_t number = 0;
+  bool registered = false;
+  /// Room for the declared charts, of which the first `chart_count` have registered.
   std::vector<Chart> charts;
+  std::size_t chart_count = 0;
 };
 
-std::optional<Machine> registered_machine;
-std::uint32_t last_machine_number = 0;
+Machine known;
 
-Machine* find_machine(std::uint32_t number) {
-  return registered_machine && registered_machine->number == number ? &*registered_machine
-                                                                    : nullptr;
-}
+bool knows_machine(std::uint32_t machine) { return known.registered && known.number == machine; }
 
-Chart* find_chart(std::uint32_t machine_number, std::uint32_t chart) {
-  Machine* const machine = find_machine(machine_number);
-  return machine != nullptr && chart < machine->charts.size() ? &machine->charts[chart] : nullptr;
+Chart* find_chart(std::uint32_t machine, std::uint32_t chart) {
+  return knows_machine(machine) && chart < known.chart_count ? &known.charts[chart] : nullptr;
 }
 
 Chart* find_chart_of_instance(DebugTriple triple) {
@@ -67,8 +63,9 @@ std::uint32_t dbg_register_machine(const char* name, const char* target, std::in
   dbg_report(__func__, name, target, word, chart_count, words);
   rt_assert(std::strlen(name) < machine_name_limit, "the machine's name fits the debugger");
   rt_assert(std::strlen(target) < target_name_limit, "the target's name fits the debugger");
-  registered_machine = Machine{++last_machine_number, chart_count, {}};
-  return registered_machine->number;
+  known.charts.resize(chart_count);
+  known.registered = true;
+  return ++known.number;
 }
 
 void dbg_set_machine_event_counts(std::uint32_t machine, DebugWords<2> thresholds) {
@@ -80,7 +77,14 @@ void dbg_set_machine_data_count(std::uint32_t machine, std::int32_t threshold) {
 }
 
 void dbg_terminate_machine() {
-  registered_machine.reset();
+  known.registered = false;
+  known.chart_count = 0;
+  // Emptied rather than freed: the next run of a large model needs the same room again.
+  for (Chart& chart : known.charts) {
+    chart.data_names.clear();
+    chart.instances.clear();
+    chart.data.clear();
+  }
   dbg_discard_scopes();
   dbg_report(__func__);
 }
@@ -90,25 +94,27 @@ int dbg_register_chart_instance(std::uint32_t machine, std::uint32_t chart_file_
                                 std::uint32_t& instance, const char* path, HostBlock& block) {
   dbg_report(__func__, machine, chart_file_number, counts.states, counts.transitions, counts.data,
              counts.events, words, &chart, &instance, path, &block);
-  Machine* const owner = find_machine(machine);
-  if (owner == nullptr) {
+  if (!knows_machine(machine)) {
     return 0;
   }
 
-  std::vector<Chart>& charts = owner->charts;
-  auto entry = std::ranges::find(charts, chart_file_number, &Chart::file_number);
-  const bool known = entry != charts.end();
-  if (!known) {
-    rt_assert(charts.size() < owner->declared_charts, "the machine declared all of its charts");
-    entry =
-        charts.insert(entry, {chart_file_number, std::vector<std::string>(counts.data), {}, {}});
+  std::uint32_t index = 0;
+  while (index < known.chart_count && known.charts[index].file_number != chart_file_number) {
+    ++index;
   }
-  entry->data.resize((entry->instances.size() + 1) * entry->data_names.size());
-  entry->instances.push_back(&block);
+  rt_assert(index < known.charts.size(), "the machine declared all of its charts");
+  Chart& entry = known.charts[index];
+  if (index == known.chart_count) {
+    entry.file_number = chart_file_number;
+    entry.data_names.resize(counts.data);
+    ++known.chart_count;
+  }
+  entry.data.resize((entry.instances.size() + 1) * entry.data_names.size());
+  entry.instances.push_back(&block);
 
-  chart = static_cast<std::uint32_t>(entry - charts.begin());
-  instance = static_cast<std::uint32_t>(entry->instances.size() - 1);
-  return known ? 1 : 0;
+  chart = index;
+  instance = static_cast<std::uint32_t>(entry.instances.size() - 1);
+  return instance == 0 ? 0 : 1;
 }
 
 void dbg_chart_option_word(std::uint32_t machine, std::uint32_t chart, std::int32_t word) {
