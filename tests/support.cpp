@@ -89,7 +89,7 @@ std::string literal(const mxArray* array) {
     }
     return joined(mxGetNumberOfFields(array), " ", [&](std::size_t field) {
       const std::string name = mxGetFieldNameByNumber(array, field);
-      return name + '=' + literal(mxGetField_730(array, index, name.c_str()));
+      return name + '=' + literal(mxGetField(array, index, name.c_str()));
     });
   };
 

@@ -22,7 +22,7 @@ void set_field(mxArray* record, const std::string& name, OwnedArray value, std::
 }
 
 const mxArray* field_of(const mxArray* record, const std::string& name, std::size_t index) {
-  const mxArray* const value = mxGetField_730(record, index, name.c_str());
+  const mxArray* const value = mxGetField(record, index, name.c_str());
   if (value == nullptr) {
     throw std::runtime_error("The field '" + name + "' is missing.");
   }

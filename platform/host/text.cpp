@@ -44,7 +44,7 @@ void print_at(std::ostream& out, const std::string& path, const mxArray* array) 
     for (std::size_t number = 0; number < mxGetNumberOfFields(array); ++number) {
       const char* const field = mxGetFieldNameByNumber(array, number);
       print_at(out, element + (element.empty() ? "" : ".") + field,
-               mxGetField_730(array, index, field));
+               mxGetField(array, index, field));
     }
   }
 }

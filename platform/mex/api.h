@@ -85,8 +85,8 @@ MEX_API std::size_t mxGetNumberOfFields(const mxArray* record) noexcept;
 MEX_API const char* mxGetFieldNameByNumber(const mxArray* record, std::size_t field);
 /// Appends the field unless the struct has it. False when it cannot be added.
 MEX_API bool mxAddField(mxArray* record, const char* name);
-MEX_API const mxArray* mxGetField_730(const mxArray* record, std::size_t index,
-                                      const char* name) noexcept;
+MEX_API const mxArray* mxGetField(const mxArray* record, std::size_t index,
+                                  const char* name) noexcept;
 MEX_API void mxSetField_730(mxArray* record, std::size_t index, const char* name, mxArray* value);
 
 // The running call. Only a plug-in calls these, from below its entry point.

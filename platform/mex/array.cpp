@@ -287,7 +287,7 @@ bool mxAddField(mxArray* record, const char* name) {
   return true;
 }
 
-const mxArray* mxGetField_730(const mxArray* record, std::size_t index, const char* name) noexcept {
+const mxArray* mxGetField(const mxArray* record, std::size_t index, const char* name) noexcept {
   return lend(values_of_field(*record, name), index);
 }
 

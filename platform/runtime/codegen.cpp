@@ -56,7 +56,7 @@ std::vector<bool> query_port_flags(const HostBlock& block, const RtwChart& chart
 }
 
 const mxArray* field_of(const OwnedArray& answer, const char* field) {
-  return answer ? mxGetField_730(answer.get(), 0, field) : nullptr;
+  return answer ? mxGetField(answer.get(), 0, field) : nullptr;
 }
 
 /// The texts of a cell; none for null.

@@ -180,7 +180,7 @@ OwnedArray mx_decode_struct_array(std::span<const char* const> texts, std::size_
       const char* const field = mxGetFieldNameByNumber(decoded.get(), number);
       add_field(record.get(), field, name);
       for (std::size_t i = 0; i < share; ++i) {
-        OwnedArray value = mx_dup_or_null(mxGetField_730(decoded.get(), i, field));
+        OwnedArray value = mx_dup_or_null(mxGetField(decoded.get(), i, field));
         mxSetField_730(record.get(), filled + i, field, value.release());
       }
     }
