@@ -85,8 +85,8 @@ TEST(Commands, IgnoreWhatTheyDoNotNeed) {
   }
   EXPECT_EQ(rig.ask({"sf_debug_api", 1.0}), "null");
 
-  const OwnedArray word = host::make_array(check_sum);
-  EXPECT_EQ(literal(rig.plugin.send(std::array{word.get()}, 0)), rig.ask({check_sum}));
+  const host::CommandLine line{Line{check_sum}};
+  EXPECT_EQ(literal(rig.plugin.send(line.arguments, 0)), rig.ask({check_sum}));
 }
 
 TEST(Commands, AChartNumberChoosesChartKFromKUpToKPlusOne) {
@@ -94,13 +94,9 @@ TEST(Commands, AChartNumberChoosesChartKFromKUpToKPlusOne) {
   const auto expect_choice = [&](const OwnedArray& number, bool chosen) {
     SCOPED_TRACE(literal(number));
     const auto ask = [&](const Line& words) {
-      std::vector<OwnedArray> arrays;
-      std::vector<const mxArray*> line;
-      for (const host::Word& word : words) {
-        line.push_back(arrays.emplace_back(host::make_array(word)).get());
-      }
-      line.push_back(number.get());
-      return literal(rig.plugin.send(line, 1));
+      host::CommandLine line{words};
+      line.arguments.push_back(number.get());
+      return literal(rig.plugin.send(line.arguments, 1));
     };
     EXPECT_EQ(ask({check_sum, "chart"}), chosen ? chart_checksum : zero_row);
     EXPECT_THAT(ask({autoinheritance}), StartsWith(chosen ? "struct1x1" : no_chart));

@@ -13,6 +13,9 @@ struct Road {
   const char* name;
   /// Runs with nothing failing, and returns the part that is swept.
   std::function<void()> (*prepare)(Rig& rig, host::Block& block);
+  std::size_t calls_by_name = 0;
+  /// How the `outcome` of a failure begins.
+  const char* failure = "raised: ";
   /// The road's `outcome` when nothing fails.
   std::string good = "ok";
 };
@@ -22,11 +25,14 @@ std::function<void()> calling(host::Block& block, MethodCode method) {
 }
 
 std::function<void()> sending(Rig& rig, const std::vector<host::Word>& words) {
-  return [&rig, words] { rig.plugin.command(words); };
+  return [&rig, line = std::make_shared<host::CommandLine>(words)] {
+    rig.plugin.send(line->arguments, 1);
+  };
 }
 
 const std::vector<Road> roads{
-    {"start", [](Rig&, host::Block& block) { return calling(block, MethodCode::start); }},
+    {"start", [](Rig&, host::Block& block) { return calling(block, MethodCode::start); }, 2,
+     "status: "},
     {"domain_error",
      [](Rig&, host::Block& block) {
        block.call(MethodCode::start);
@@ -34,31 +40,35 @@ const std::vector<Road> roads{
        block.u2 = -1;
        return calling(block, MethodCode::outputs);
      },
-     "status: " + domain_error},
+     1, "status: ", "status: " + domain_error},
     {"get_state",
      [](Rig&, host::Block& block) {
        block.call(MethodCode::start);
        return calling(block, MethodCode::get_sim_state);
-     }},
+     },
+     2},
     {"set_state",
      [](Rig&, host::Block& block) -> std::function<void()> {
        block.call(MethodCode::start);
        return [&block, state = std::shared_ptr<mxArray>{block.call(MethodCode::get_sim_state)}] {
          block.call(MethodCode::set_sim_state, state.get());
        };
-     }},
+     },
+     2},
     {"work_widths",
      [](Rig& rig, host::Block& block) {
        rig.generate_code();
        block.call(MethodCode::start);
        return calling(block, MethodCode::set_work_widths);
-     }},
+     },
+     8},
     {"code_generation_record",
      [](Rig& rig, host::Block& block) {
        rig.generate_code();
        block.call(MethodCode::start);
        return calling(block, MethodCode::write_rtw);
-     }},
+     },
+     1},
     {"checksum",
      [](Rig& rig, host::Block&) {
        return sending(rig, {"sf_get_check_sum", "chart", 4.0});
@@ -123,7 +133,7 @@ class FailureSweep : public testing::TestWithParam<Road> {
       if (!failed) {
         return nth - 1;
       }
-      EXPECT_NE(result, "ok");
+      EXPECT_THAT(result, StartsWith(road.failure));
       expect_good_run();
     }
     return 0;
@@ -145,7 +155,8 @@ class FailureSweep : public testing::TestWithParam<Road> {
 
 TEST_P(FailureSweep, EachFailureIsAnErrorThatLosesNothing) {
   EXPECT_GT(sweep(mex::fail_allocation), 0U);
-  sweep([this](std::size_t nth) { return std::exchange(calls_until_failure, nth); });
+  EXPECT_EQ(sweep([this](std::size_t nth) { return std::exchange(calls_until_failure, nth); }),
+            GetParam().calls_by_name);
 }
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }

@@ -6,7 +6,6 @@
 #include "platform/runtime/data.h"
 #include "platform/runtime/debugger.h"
 #include "platform/runtime/entries.h"
-#include "platform/runtime/error.h"
 #include "platform/runtime/wrapper.h"
 #include "tests/support.h"
 
@@ -18,15 +17,6 @@ class Internals : public testing::Test {
   host::Model model{plugin, "halvarek"};
   host::Block& block = model.add_block(4);
 };
-
-std::string error_of(const std::function<void()>& action) {
-  try {
-    action();
-    return "none";
-  } catch (const RuntimeError& error) {
-    return error.text;
-  }
-}
 
 TEST_F(Internals, AStepRestoresTheCurrentEventUnlessItFails) {
   block.call(MethodCode::start);
@@ -62,11 +52,11 @@ TEST_F(Internals, TheMachineFollowsTheCycleAndTheHostsTime) {
 
 TEST_F(Internals, ADispatcherNamesItselfForAMethodThatIsNotItsOwn) {
   for (const std::uint32_t chart : {4U, 7U}) {
-    EXPECT_EQ(error_of([&] {
+    EXPECT_EQ(outcome([&] {
                 machine_dispatch_by_name(block.record, "halvarek", chart, nullptr,
                                          MethodCode::write_rtw, nullptr);
               }),
-              "Stateflow Internal Error:\nError calling c" + std::to_string(chart) +
+              "raised: Stateflow Internal Error:\nError calling c" + std::to_string(chart) +
                   "_halvarek_method_dispatcher.\nCan't handle method 119.\n");
   }
 }
@@ -76,9 +66,9 @@ TEST_F(Internals, TheDebuggersAssertionsAreErrors) {
     return dbg_register_machine(std::string(name_length, 'm').c_str(),
                                 std::string(target_length, 't').c_str(), 0, 1, {});
   };
-  const auto assertion = StartsWith("Stateflow Internal Error: assertion failed");
-  EXPECT_THAT(error_of([&] { register_machine(64, 4); }), assertion);
-  EXPECT_THAT(error_of([&] { register_machine(8, 80); }), assertion);
+  const auto assertion = StartsWith("raised: Stateflow Internal Error: assertion failed");
+  EXPECT_THAT(outcome([&] { register_machine(64, 4); }), assertion);
+  EXPECT_THAT(outcome([&] { register_machine(8, 80); }), assertion);
 
   const std::uint32_t machine = register_machine(63, 79);
   const auto register_chart = [&](std::uint32_t file_number) {
@@ -88,7 +78,7 @@ TEST_F(Internals, TheDebuggersAssertionsAreErrors) {
   };
   EXPECT_EQ(register_chart(4), 0);
   EXPECT_EQ(register_chart(4), 1);
-  EXPECT_THAT(error_of([&] { register_chart(7); }), assertion);
+  EXPECT_THAT(outcome([&] { register_chart(7); }), assertion);
   dbg_terminate_machine();
 }
 

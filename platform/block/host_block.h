@@ -83,7 +83,8 @@ struct HostBlock {
   /// The host frees the names of a block that never gets as far as terminating an instance.
   mxArray* dwork_names = nullptr;
 
-  /// A root's storage for the NUL-terminated error status, which is empty while all is well.
+  /// A root's storage for the NUL-terminated error status, which is empty while all is well. It has
+  /// room for at least one character.
   std::span<char> error_status;
 };
 

@@ -4,6 +4,12 @@
 
 namespace host {
 
+CommandLine::CommandLine(const std::vector<Word>& words) {
+  for (const Word& word : words) {
+    arguments.push_back(arrays.emplace_back(make_array(word)).get());
+  }
+}
+
 OwnedArray make_array(const Word& word) {
   const auto* const text = std::get_if<std::string>(&word);
   return OwnedArray{text != nullptr ? mxCreateString(text->c_str())

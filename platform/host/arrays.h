@@ -13,6 +13,14 @@ namespace host {
 /// A word of a command line.
 using Word = std::variant<double, std::string>;
 
+/// The words as the arguments of a call.
+struct CommandLine {
+  explicit CommandLine(const std::vector<Word>& words);
+
+  std::vector<OwnedArray> arrays;
+  std::vector<const mxArray*> arguments;
+};
+
 OwnedArray make_array(const Word& word);
 OwnedArray make_empty();
 /// A 1×1 struct without fields.

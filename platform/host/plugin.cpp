@@ -45,13 +45,7 @@ Plugin::~Plugin() {
 }
 
 OwnedArray Plugin::command(const std::vector<Word>& words) const {
-  std::vector<OwnedArray> arrays;
-  std::vector<const mxArray*> line;
-  for (const Word& word : words) {
-    arrays.push_back(make_array(word));
-    line.push_back(arrays.back().get());
-  }
-  return send(line, 1);
+  return send(CommandLine{words}.arguments, 1);
 }
 
 OwnedArray Plugin::send(Arguments line, int nlhs) const {

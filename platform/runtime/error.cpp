@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -28,7 +30,8 @@ void rt_error(const char* format, ...) {
 
 void rt_raise() {
   // An empty status would read as success.
-  throw RuntimeError{error_buffer.empty() ? "An error without a text was raised." : error_buffer};
+  throw std::runtime_error(error_buffer.empty() ? "An error without a text was raised."
+                                                : error_buffer);
 }
 
 void rt_set_error_text(std::string_view text) { error_buffer = text; }

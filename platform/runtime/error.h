@@ -3,21 +3,15 @@
 // plug-in again from a breakpoint never reaches the guard of the method that is being held.
 #pragma once
 
-#include <string>
+#include <exception>
 #include <string_view>
 
 #include "platform/block/host_block.h"
 
-/// Never leaves the plug-in that raised it.
-struct RuntimeError {
-  /// Never empty.
-  std::string text;
-};
-
 /// Formats the text into the error buffer and raises it. Text from outside goes in through "%s".
 [[noreturn, gnu::cold, gnu::format(printf, 1, 2)]] void rt_error(const char* format, ...);
 
-/// Raises the text of the error buffer.
+/// Raises the text of the error buffer, or a text of its own when that is empty.
 [[noreturn]] void rt_raise();
 
 void rt_set_error_text(std::string_view text);
@@ -33,12 +27,13 @@ inline void rt_assert(bool holds, const char* expectation) {
 /// Copies the text into the error status of the block's root, cut to the room that the host gave.
 void rt_set_error_status(const HostBlock& block, std::string_view text);
 
-/// Runs `method`, and turns a runtime error inside it into the block's error status.
+/// Runs `method`, and turns any error inside it, a failed allocation too, into the block's error
+/// status.
 void error_guard(HostBlock& block, auto method) {
   try {
     method();
-  } catch (const RuntimeError& error) {
+  } catch (const std::exception& error) {
     assign_bits(block.root->model->flags, 0x1000, false);
-    rt_set_error_status(block, error.text);
+    rt_set_error_status(block, error.what());
   }
 }

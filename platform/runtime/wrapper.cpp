@@ -97,7 +97,7 @@ void run_block_method(mxArray** plhs, Arguments prhs) {
   }
 }
 
-/// The last resort for a command line. The layer has no such protocol, so the line fails.
+/// For a gateway that declines a line instead of raising an error. Nothing else could answer it.
 [[noreturn]] void flag_protocol_call() { rt_error("The plug-in did not answer the command line."); }
 
 }  // namespace
@@ -110,7 +110,7 @@ void _mexFunction(int nlhs, mxArray** plhs, int nrhs, const mxArray* const* prhs
     } else if (machine_command_gateway(nlhs, plhs, arguments) == 0) {
       flag_protocol_call();
     }
-  } catch (const RuntimeError& error) {
-    mexErrMsgTxt(error.text.c_str());
+  } catch (const std::exception& error) {
+    mexErrMsgTxt(error.what());
   }
 }
