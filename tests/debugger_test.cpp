@@ -197,16 +197,21 @@ TEST(Debugger, ACallFromABreakpointHasItsOwnGuardOrNoneAndItsOwnScope) {
                                 scope_with(3, 2, "nan")));
 }
 
-TEST(Debugger, AStepGoesOnWhenTheRunIsEndedWhileItIsHeld) {
+TEST(Debugger, AHeldStepCannotBeTerminatedAndOutlivesItsMachine) {
   Rig rig;
   host::Block& held = rig.running_block(4);
   host::Block& other = rig.running_block(7);
   Debugger debugger{rig.plugin};
-  debugger.break_at("dbg_scope_add", [&] { other.call(MethodCode::terminate); });
+  std::vector<std::string> seen;
+  debugger.break_at("dbg_scope_add", [&] {
+    seen.push_back(outcome(held, MethodCode::terminate));
+    other.call(MethodCode::terminate);
+    other.call(MethodCode::start);
+    seen.push_back(debugger.show("scope", 2));
+  });
 
   EXPECT_EQ(step(held, 3, 2), 8);
-  rig.running_block();
-  EXPECT_EQ(debugger.show("scope", 2), closed_scope);
+  EXPECT_THAT(seen, ElementsAre(EndsWith("inside one of its own methods."), closed_scope));
 }
 
 TEST(Debugger, TheRootsFlagAloneKeepsAChartFromRegistering) {

@@ -22,6 +22,13 @@ void route_to(Rig& rig, const std::string& machine, double chart) {
   };
 }
 
+/// Runs an operation of the layer as if the plug-in had called it.
+void as_plugin(const host::Plugin& plugin, void (*operation)()) {
+  const mex::Connection connection{plugin.entry(), nullptr};
+  const mex::Call call{connection};
+  operation();
+}
+
 TEST(Routing, TakesOnlyTheModelsOwnNameAndCharts) {
   struct Case {
     std::string machine;
@@ -216,29 +223,41 @@ TEST(Loading, FourPlugInsSideBySideShareNothing) {
 }
 
 TEST(Loading, APlugInStartsAfreshUnlessALockKeptItLoaded) {
+  // Returns the machine's number, which counts the cycles since the plug-in was loaded.
   const auto load_and_run = [](bool leave_locked) {
     Rig rig;
     Debugger debugger{rig.plugin};
-    host::Block& block = rig.running_block();
-    std::string report = debugger.take().at(2);
-    block.call(MethodCode::terminate);
+    rig.running_block().call(MethodCode::terminate);
     if (leave_locked) {
-      // A start that this block never follows with a terminate.
-      rig.plugin.call_method(rig.plugin.connect(&block), block.record, MethodCode::start, nullptr);
-      block.record.user_data->slots.on_terminate(block.record.user_data->instance);
+      as_plugin(rig.plugin, mexLock);
     }
-    return report;
+    return debugger.take().at(2);
   };
   EXPECT_EQ(load_and_run(false), "dbg_set_machine_data_count 1 0");
   EXPECT_EQ(load_and_run(true), "dbg_set_machine_data_count 1 0");
-  {
-    Rig rig;
-    EXPECT_TRUE(rig.plugin.is_locked());
-    Debugger debugger{rig.plugin};
-    rig.model.add_block(4).call(MethodCode::terminate);
-    EXPECT_THAT(debugger.take(), ElementsAre("dbg_terminate_machine"));
-  }
+  EXPECT_EQ(load_and_run(false), "dbg_set_machine_data_count 2 0");
   EXPECT_EQ(load_and_run(false), "dbg_set_machine_data_count 1 0");
+}
+
+TEST(Loading, StartsTakeOneLockAndBothRoadsReleaseAll) {
+  Rig rig;
+  host::Block& block = rig.running_block();
+  rig.running_block();
+  as_plugin(rig.plugin, mexUnlock);
+  EXPECT_FALSE(rig.plugin.is_locked());
+
+  const auto lock_twice = [&] {
+    for (const auto operation : {mexLock, mexLock, mexLock, mexUnlock}) {
+      as_plugin(rig.plugin, operation);
+    }
+    EXPECT_TRUE(rig.plugin.is_locked());
+  };
+  lock_twice();
+  rig.plugin.command({"sf_mex_unlock"});
+  EXPECT_FALSE(rig.plugin.is_locked());
+  lock_twice();
+  block.call(MethodCode::terminate);
+  EXPECT_FALSE(rig.plugin.is_locked());
 }
 
 TEST(Loading, RefusesWhatIsNoPlugIn) {

@@ -27,7 +27,7 @@ Block::Block(Model& model, std::uint32_t chart_number, double handle)
       chart_number_(chart_number),
       handle_(handle),
       path_(model.name() + "/chart" + std::to_string(chart_number)),
-      connection_(model.plugin_.connect(this)) {
+      connection_{model.plugin_.entry(), std::bind_front(&Block::answer, this)} {
   record.path = path_.c_str();
   record.root = &model.root;
   record.model = &model.info;
@@ -47,6 +47,17 @@ Block::~Block() {
     }
   }
   mxDestroyArray(record.dwork_names);
+}
+
+void Block::answer(const char* name, Arguments arguments, Results results) {
+  ++holds_;
+  try {
+    call_function(model_.plugin_.functions, name, {this, arguments, results});
+  } catch (...) {
+    --holds_;
+    throw;
+  }
+  --holds_;
 }
 
 Model::Model(Plugin& plugin, std::string name) : plugin_(plugin), name_(std::move(name)) {

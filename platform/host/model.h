@@ -31,7 +31,7 @@ class Block {
   ~Block();
 
   /// Runs a method, as `Plugin::call_method` does. An error status is cleared, and thrown as a
-  /// `BlockError`.
+  /// `BlockError`. Start and terminate are refused while a method of the block is being held.
   OwnedArray call(MethodCode method, const mxArray* state = nullptr);
 
   [[nodiscard]] Model& model() const { return model_; }
@@ -45,6 +45,8 @@ class Block {
   double y = 0.0;
 
  private:
+  void answer(const char* name, Arguments arguments, Results results);
+
   Model& model_;
   std::uint32_t chart_number_;
   double handle_;
@@ -52,6 +54,8 @@ class Block {
   mex::Connection connection_;
   /// Also after a start that failed, which may have left an instance or a started machine.
   bool needs_terminate_ = false;
+  /// How many of the host's functions are running on behalf of the block.
+  int holds_ = 0;
 };
 
 class Model {
@@ -84,6 +88,9 @@ class Model {
 
 inline OwnedArray Block::call(MethodCode method, const mxArray* state) {
   if (method == MethodCode::start || method == MethodCode::terminate) {
+    if (holds_ != 0) {
+      throw std::runtime_error("A block cannot start or terminate inside one of its own methods.");
+    }
     needs_terminate_ = method == MethodCode::start;
   }
   OwnedArray result = model_.plugin_.call_method(connection_, record, method, state);

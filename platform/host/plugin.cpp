@@ -49,14 +49,11 @@ OwnedArray Plugin::command(const std::vector<Word>& words) const {
 }
 
 OwnedArray Plugin::send(Arguments line, int nlhs) const {
+  const auto interpreter = [this](const char* name, Arguments arguments, Results results) {
+    call_function(functions, name, {nullptr, arguments, results});
+  };
   mxArray* answer = nullptr;
-  return mex::call(connect(nullptr), nlhs, &answer, line);
-}
-
-mex::Connection Plugin::connect(const Block* block) const {
-  return {entry_, [this, block](const char* name, Arguments arguments, Results results) {
-            call_function(functions, name, {block, arguments, results});
-          }};
+  return mex::call({entry_, interpreter}, nlhs, &answer, line);
 }
 
 }  // namespace host

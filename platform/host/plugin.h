@@ -23,7 +23,7 @@ class Plugin {
  public:
   explicit Plugin(const std::filesystem::path& file);
   /// For a plug-in that is linked into the program.
-  explicit Plugin(mex::Entry entry) : entry_(entry) {}
+  explicit Plugin(mex::Entry linked) : entry_(linked) {}
   Plugin(const Plugin&) = delete;
   Plugin& operator=(const Plugin&) = delete;
   /// Unloads the plug-in, unless it is locked.
@@ -32,9 +32,6 @@ class Plugin {
   /// Sends a command line. Null when the command has no answer.
   OwnedArray command(const std::vector<Word>& words) const;
   OwnedArray send(Arguments line, int nlhs) const;
-
-  /// Answers the plug-in's calls by name on behalf of a block, or of none.
-  [[nodiscard]] mex::Connection connect(const Block* block) const;
 
   /// Only `set_sim_state` takes a state, and only `get_sim_state` returns one.
   OwnedArray call_method(const mex::Connection& connection, HostBlock& block, MethodCode method,
@@ -48,6 +45,7 @@ class Plugin {
     return mex::call(connection, -1, slots.data(), arguments);
   }
 
+  [[nodiscard]] mex::Entry entry() const { return entry_; }
   [[nodiscard]] bool is_locked() const { return mex::is_locked(entry_); }
 
   /// Any of them may be replaced, except while it runs.

@@ -9,8 +9,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/scopes.h"
 
-// The listener can fail a report or end the run from inside one, so nothing that has been looked up
-// is kept across a `dbg_report`.
+// The listener can fail a report or shut the machine down from inside one, so nothing that has been
+// looked up is kept across a `dbg_report`.
 
 namespace {
 

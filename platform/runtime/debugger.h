@@ -1,5 +1,5 @@
 // Describing a machine and its charts to the debugger, which keeps what it needs to show their
-// data. Every operation reaches the listener; numbers that the debugger does not know change
+// data. Every description reaches the listener; numbers that the debugger does not know change
 // nothing.
 #pragma once
 

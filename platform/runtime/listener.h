@@ -2,7 +2,8 @@
 //
 // While that debugger is attached, each operation calls the host's function "sfdebug" with its own
 // name and its arguments. The function holds the simulation for as long as it runs and may enter
-// the plug-in again; when it fails, the operation raises its error.
+// the plug-in again, though not to start or terminate the held block; when it fails, the operation
+// raises its error.
 #pragma once
 
 #include <array>

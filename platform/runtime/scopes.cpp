@@ -19,7 +19,7 @@ struct Scope {
   std::array<DebugVariable, most_symbols> variables;
 };
 
-/// Has no slots while no scope is open, as also inside a step whose run was ended at a breakpoint.
+/// Has no slots while no scope is open, as also inside a step whose machine has been shut down.
 Scope innermost;
 /// Scopes nest only where a block is stepped while another one is held.
 std::vector<Scope> enclosing;
