@@ -94,6 +94,18 @@ TEST_F(BlockSetup, AnInlinableChartPassesEveryAnswerOnInCodeGenerationAndExterna
   }
 }
 
+TEST_F(BlockSetup, AnEmptyAnswerAndAZeroMarkNoPort) {
+  rig.generate_code();
+  set("chart_inlinable", 1);
+  set("expressionable_inputs", host::make_empty());
+  set("reusable_outputs", 0);
+  record.inputs[0].options = 0x40;
+  block.call(MethodCode::set_work_widths);
+  EXPECT_EQ(record.inputs[0].options, 0x42U);
+  EXPECT_EQ(record.inputs[1].options, 0x2U);
+  EXPECT_EQ(record.outputs[1].options, 0U);
+}
+
 TEST_F(BlockSetup, AChartThatIsNotInlinableLeavesItsPortsAloneAndNeedsNoServices) {
   rig.generate_code();
   rig.model.info.host_service_call = nullptr;
@@ -118,13 +130,14 @@ TEST_F(BlockSetup, ABadAnswerStopsWorkWidthsBeforeTheFixedValues) {
       {gateway, answering(make_cell(host::make_array(1.0)))},
       {"expressionable_inputs", answering(host::make_array(1.0))},
       {"reusable_outputs", answering(make_doubles(1, 2, {1, 1}))},
+      {"RTWCG", answering(host::make_array(1e10))},
+      {"dworkInfo", answering(host::make_array(1.0))},
       {"dworkInfo", failing_with("%s")},
   };
   rig.generate_code();
   for (const auto& [property, answer] : cases) {
     properties.clear();
-    set("chart_inlinable", 1e300);
-    set("expressionable_inputs", host::make_empty());
+    set("chart_inlinable", 1);
     properties[property] = answer;
     EXPECT_THAT(outcome(block, MethodCode::set_work_widths),
                 StartsWith("raised: Stateflow Internal Error: the query '" + property));
@@ -133,6 +146,7 @@ TEST_F(BlockSetup, ABadAnswerStopsWorkWidthsBeforeTheFixedValues) {
     EXPECT_THAT(record.checksum, testing::Each(0U));
     EXPECT_NE(record.derivatives, nullptr);
   }
+  EXPECT_THAT(outcome(block, MethodCode::set_work_widths), EndsWith("failed: %s"));
 }
 
 TEST_F(BlockSetup, ProcessParametersReportsTheFlaggedOnesWithOrWithoutAnInstance) {
@@ -168,12 +182,16 @@ TEST_F(BlockSetup, TheChartTypeIsWrittenAfterAnySymbolsAndOnlyInCodeGeneration) 
   EXPECT_THAT(run(MethodCode::write_rtw), ElementsAre("sfSymbols"));
   EXPECT_EQ(file.str(), chart_type);
 
-  file.str("");
-  host::set_field(symbols.get(), "functions", names("f"));
-  host::set_field(symbols.get(), "defines", names("D"));
-  set("sfSymbols", host::copy_of(symbols.get()));
-  EXPECT_THAT(run(MethodCode::write_rtw), ElementsAre("sfSymbols", "83:" + literal(symbols)));
-  EXPECT_EQ(file.str(), "SymbolMapping {\nFunction \"f\"\nDefine \"D\"\n}\n" + chart_type);
+  std::string mapping;
+  for (const auto& [list, line] :
+       {std::pair{"defines", "Define"}, std::pair{"functions", "Function"}}) {
+    file.str("");
+    host::set_field(symbols.get(), list, names("x"));
+    set("sfSymbols", host::copy_of(symbols.get()));
+    mapping.insert(0, std::string{line} + " \"x\"\n");
+    EXPECT_THAT(run(MethodCode::write_rtw), ElementsAre("sfSymbols", "83:" + literal(symbols)));
+    EXPECT_EQ(file.str(), "SymbolMapping {\n" + mapping + "}\n" + chart_type);
+  }
 
   file.setstate(std::ios::badbit);
   set("sfSymbols", nullptr);

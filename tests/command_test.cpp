@@ -145,6 +145,13 @@ TEST(Commands, TheResolvedFunctionsFormOneTreeFromMpower) {
                          "fileLength=uint321x1[3710] fileTime1=uint321x1[1238434288] "
                          "fileTime2=uint321x1[0]; "));
 
+  // Pins every cell without repeating the table.
+  std::uint32_t digest = 0;
+  for (const char character : literal(record)) {
+    digest = digest * 31 + static_cast<std::uint8_t>(character);
+  }
+  EXPECT_EQ(digest, 2787974766U);
+
   std::set<std::string> files{""};
   std::string names;
   for (std::size_t i = 0; i < 25; ++i) {
@@ -169,9 +176,9 @@ TEST(Commands, TheResolvedFunctionsFormOneTreeFromMpower) {
 
 TEST(Commands, AFieldThatCannotBeAddedStopsTheRecord) {
   const Rig rig;
-  // Three arguments, the struct and its held copy, and the first value come before it.
-  mex::fail_allocation(7);
-  EXPECT_EQ(rig.ask({resolved_functions, "halvarek", 4.0}),
+  const host::CommandLine line{Line{resolved_functions, "halvarek", 4.0}};
+  mex::fail_allocation(4);  // after the struct, its held copy and the first value
+  EXPECT_EQ(outcome([&] { rig.plugin.send(line.arguments, 1); }),
             "raised: Cannot add field context to struct nameCaptureInfo.\n");
 }
 

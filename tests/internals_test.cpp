@@ -1,6 +1,7 @@
 // What cannot be reached through `_mexFunction`. This program has halvarek linked in.
 
 #include "chart/instance.h"
+#include "chart/step.h"
 #include "machine/state.h"
 #include "platform/runtime/codegen.h"
 #include "platform/runtime/data.h"
@@ -94,6 +95,36 @@ TEST_F(Internals, TheRecordWriterRefusesWrongArguments) {
             0);
   EXPECT_EQ(write(10, "a", "b"), 1);
   EXPECT_EQ(model.code_generation_file.str(), "a b\n");
+}
+
+TEST_F(Internals, TheCodeGenerationSlotReturnsTheWritersAnswer) {
+  model.info.mode = SimulationMode::code_generation;
+  model.info.codegen_sub_mode = 1;
+  machine_current_event = 42;
+  block.call(MethodCode::start);
+  EXPECT_EQ(machine_current_event, -1);
+
+  const mex::Connection silent_host{_mexFunction, [](const char*, Arguments, Results) {}};
+  const mex::Call call{silent_host};
+  const auto write = [&] { return block.record.user_data->slots.on_write_rtw(block.record); };
+  EXPECT_EQ(write(), 1);
+  model.info.mode = SimulationMode::external;
+  EXPECT_EQ(write(), 0);
+  model.info.mode = SimulationMode::code_generation;
+  model.code_generation_file.setstate(std::ios::badbit);
+  EXPECT_EQ(write(), 0);
+}
+
+TEST(MarshalOut, GivesAnArrayThatOutlivesTheCall) {
+  const double value = 2.5;
+  OwnedArray exported;
+  {
+    const mex::Connection nobody{};
+    const mex::Call call{nobody};
+    exported = chart_export_double(nullptr, &value);
+    EXPECT_EQ(call.temporaries, nullptr);
+  }
+  EXPECT_EQ(literal(exported), "double1x1[2.5]");
 }
 
 TEST(Conversion, GivesADefinedNumberForEveryDouble) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,16 +34,28 @@ OwnedArray query(const HostBlock& block, const RtwChart& chart, const char* prop
 
 std::int32_t integer_of(const HostBlock& block, const char* property, const mxArray* answer) {
   const double value = answer == nullptr ? 0.0 : mxGetScalar(answer);
-  if (std::isnan(value)) {
-    raise_query_error(block, property, "the answer holds no number.");
+  if (!(std::abs(value) <= std::numeric_limits<std::int32_t>::max())) {
+    raise_query_error(block, property, "the answer holds no number that fits an integer.");
   }
-  return truncate_to_int32(value);
+  return static_cast<std::int32_t>(value);
+}
+
+bool is_empty(const OwnedArray& answer) {
+  return !answer || mxGetNumberOfElements(answer.get()) == 0;
+}
+
+OwnedArray query_record(const HostBlock& block, const RtwChart& chart, const char* property) {
+  OwnedArray answer = query(block, chart, property);
+  if (!is_empty(answer) && mxGetClassID(answer.get()) != mxClassID::structure) {
+    raise_query_error(block, property, "the answer is no struct.");
+  }
+  return answer;
 }
 
 std::vector<bool> query_port_flags(const HostBlock& block, const RtwChart& chart,
                                    const char* property, std::size_t count) {
   const OwnedArray answer = query(block, chart, property);
-  if (!answer || mxGetNumberOfElements(answer.get()) == 0) {
+  if (is_empty(answer)) {
     return {};
   }
   if (!mxHoldsData(answer.get()) || mxGetNumberOfElements(answer.get()) != count) {
@@ -108,7 +121,7 @@ void rtw_opt_reusable_outputs(HostBlock& block, const RtwChart& chart, std::size
 
 void rtw_register_dworks(HostBlock& block, const RtwChart& chart) {
   constexpr const char* property = "dworkInfo";
-  const OwnedArray info = query(block, chart, property);
+  const OwnedArray info = query_record(block, chart, property);
   const std::int32_t stack_size = integer_of(block, property, field_of(info, "stackSize"));
   std::vector<std::string> names = names_in(field_of(info, "chart"));
   for (std::string& name : names_in(field_of(info, "machine"))) {
@@ -134,14 +147,15 @@ void free_dwork_names(HostBlock& block) {
 }
 
 void rtw_write_symbol_mapping(HostBlock& block, const RtwChart& chart) {
-  const OwnedArray symbols = query(block, chart, "sfSymbols");
+  const OwnedArray symbols = query_record(block, chart, "sfSymbols");
   const std::vector<std::string> functions = names_in(field_of(symbols, "functions"));
   const std::vector<std::string> defines = names_in(field_of(symbols, "defines"));
   if (functions.empty() && defines.empty()) {
     return;
   }
 
-  host_service_call(block, ServiceRequest::symbol_mapping, 0, mx_dup_or_null(symbols.get()).get());
+  // The copy is left as a temporary, so that the host can read it until the method returns.
+  host_service_call(block, ServiceRequest::symbol_mapping, 0, mxDuplicateArray(symbols.get()));
   write_line(block, "SymbolMapping {");
   for (const std::string& name : functions) {
     ssWriteRTWNameValuePair(block, RtwValueKind::quoted_text, "Function", name.c_str());

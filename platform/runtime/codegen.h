@@ -15,7 +15,7 @@ struct RtwChart {
   std::uint32_t number;
 };
 
-/// 0 when the host gives no answer at all; an answer that holds no number is an error.
+/// 0 when the host gives no answer at all; one without a number that fits is an error.
 std::int32_t rtw_opt_query_int(const HostBlock& block, const RtwChart& chart, const char* property);
 std::int32_t rtw_opt_chart_inlinable(const HostBlock& block, const RtwChart& chart);
 

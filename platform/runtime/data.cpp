@@ -14,6 +14,12 @@ namespace {
 
 constexpr double two_to_the_31 = 2147483648.0;
 
+/// NaN, and a value that does not fit, give the lowest integer.
+std::int32_t truncate_to_int32(double value) {
+  const bool fits = value > -two_to_the_31 - 1.0 && value < two_to_the_31;
+  return fits ? static_cast<std::int32_t>(value) : std::numeric_limits<std::int32_t>::min();
+}
+
 struct ArrayClass {
   mxClassID id;
   const char* name;
@@ -118,11 +124,6 @@ void mx_to_data(const char* name, OwnedArray array, void* destination, rt_type_c
   copy_bytes(mxGetData(array.get()), mxGetDataSize(array.get()), destination);
 }
 
-std::int32_t truncate_to_int32(double value) {
-  const bool fits = value > -two_to_the_31 - 1.0 && value < two_to_the_31;
-  return fits ? static_cast<std::int32_t>(value) : std::numeric_limits<std::int32_t>::min();
-}
-
 std::uint32_t mx_to_uint32(const mxArray* array) {
   const double value = mxGetScalar(array);
   if (value >= two_to_the_31) {
@@ -170,6 +171,7 @@ void mx_set_field(mxArray* record, OwnedArray value, const char* field, const ch
 
 OwnedArray mx_decode_struct_array(std::span<const char* const> texts, std::size_t count,
                                   std::size_t count_per_text) {
+  rt_assert(count <= texts.size() * count_per_text, "the texts describe every element");
   constexpr const char* name = "decoded";
   OwnedArray record = mx_struct_array(name, std::array<std::size_t, 2>{1, count});
   std::size_t filled = 0;

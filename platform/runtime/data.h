@@ -34,9 +34,6 @@ OwnedArray mx_from_data(const char* name, const void* data, const DataFormat& fo
 /// turns a fixed-point object into doubles.
 void mx_to_data(const char* name, OwnedArray array, void* destination, rt_type_code type);
 
-/// Toward zero. NaN, and a value that does not fit, give the lowest integer.
-std::int32_t truncate_to_int32(double value);
-
 /// The integer part of the array's first element, for values from 0 to below 2^32. Negative values
 /// wrap, larger ones give 0, and NaN, huge negative values and a missing element give 2^31.
 std::uint32_t mx_to_uint32(const mxArray* array);

@@ -15,9 +15,8 @@ bool plugin_keeps_sim_state(const HostBlock& block) {
 }
 
 void hand_over_sim_state(HostBlock& block, mxArray** plhs) {
-  OwnedArray state = rt_get_sim_state(block);
-  host_service_call(block, ServiceRequest::sim_state, 0, state.get());
-  plhs[0] = state.release();
+  plhs[0] = rt_get_sim_state(block).release();
+  host_service_call(block, ServiceRequest::sim_state, 0, plhs[0]);
 }
 
 MethodCode method_of(Arguments prhs) {
