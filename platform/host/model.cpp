@@ -28,6 +28,7 @@ Block::Block(Model& model, std::uint32_t chart_number, double handle)
       handle_(handle),
       path_(model.name() + "/chart" + std::to_string(chart_number)),
       connection_{model.plugin_.entry(), std::bind_front(&Block::answer, this)} {
+  arguments_[method_call::code_argument] = method_code_.get();
   record.path = path_.c_str();
   record.root = &model.root;
   record.model = &model.info;

@@ -30,8 +30,9 @@ class Block {
   /// Terminates the block when it is still running.
   ~Block();
 
-  /// Runs a method, as `Plugin::call_method` does. An error status is cleared, and thrown as a
-  /// `BlockError`. Start and terminate are refused while a method of the block is being held.
+  /// Runs a method. Only `set_sim_state` takes a state, and only `get_sim_state` returns one.
+  /// An error status is cleared, and thrown as a `BlockError`. Start and terminate are refused
+  /// while a method of the block is being held.
   OwnedArray call(MethodCode method, const mxArray* state = nullptr);
 
   [[nodiscard]] Model& model() const { return model_; }
@@ -52,6 +53,10 @@ class Block {
   double handle_;
   std::string path_;
   mex::Connection connection_;
+  // Kept ready, so that a step allocates nothing and writes little.
+  OwnedArray method_code_ = make_array(0.0);
+  double* method_code_value_ = mxGetPr(method_code_.get());
+  std::array<const mxArray*, method_call::argument_count> arguments_{};
   /// Also after a start that failed, which may have left an instance or a started machine.
   bool needs_terminate_ = false;
   /// How many of the host's functions are running on behalf of the block.
@@ -93,7 +98,11 @@ inline OwnedArray Block::call(MethodCode method, const mxArray* state) {
     }
     needs_terminate_ = method == MethodCode::start;
   }
-  OwnedArray result = model_.plugin_.call_method(connection_, record, method, state);
+  *method_code_value_ = static_cast<double>(method);
+  arguments_[method_call::state_argument] = state;
+  std::array<mxArray*, method_call::slot_count> slots{};
+  slots[method_call::block_slot] = reinterpret_cast<mxArray*>(&record);
+  OwnedArray result = mex::call(connection_, -1, slots.data(), arguments_);
   if (model_.error_status_[0] != '\0') {
     model_.throw_error_status();
   }

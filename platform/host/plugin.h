@@ -1,12 +1,9 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
-#include "platform/block/host_block.h"
-#include "platform/block/method.h"
 #include "platform/host/arrays.h"
 #include "platform/host/functions.h"
 #include "platform/host/os.h"
@@ -33,18 +30,6 @@ class Plugin {
   OwnedArray command(const std::vector<Word>& words) const;
   OwnedArray send(Arguments line, int nlhs) const;
 
-  /// Only `set_sim_state` takes a state, and only `get_sim_state` returns one.
-  OwnedArray call_method(const mex::Connection& connection, HostBlock& block, MethodCode method,
-                         const mxArray* state) {
-    *method_code_value_ = static_cast<double>(method);
-    std::array<mxArray*, method_call::slot_count> slots{};
-    slots[method_call::block_slot] = reinterpret_cast<mxArray*>(&block);
-    std::array<const mxArray*, method_call::argument_count> arguments{};
-    arguments[method_call::state_argument] = state;
-    arguments[method_call::code_argument] = method_code_.get();
-    return mex::call(connection, -1, slots.data(), arguments);
-  }
-
   [[nodiscard]] mex::Entry entry() const { return entry_; }
   [[nodiscard]] bool is_locked() const { return mex::is_locked(entry_); }
 
@@ -54,9 +39,6 @@ class Plugin {
  private:
   Library library_;
   mex::Entry entry_;
-  /// One array serves every call, so that a step allocates nothing.
-  OwnedArray method_code_ = make_array(0.0);
-  double* method_code_value_ = mxGetPr(method_code_.get());
 };
 
 }  // namespace host

@@ -15,9 +15,7 @@ void call_if_filled(const ChartRegistration& chart, InstanceSlot ChartSlots::*sl
   }
 }
 
-/// Out of line, to keep the usual road of a step short.
-[[gnu::noinline]] void run_continuous_outputs(ChartRegistration& chart,
-                                              const HostModelInfo& model) {
+void run_continuous_outputs(ChartRegistration& chart, const HostModelInfo& model) {
   const bool major = model.major_step != 0;
   if (chart.slots.on_output_update != nullptr) {
     if (major) {
@@ -34,6 +32,16 @@ void call_if_filled(const ChartRegistration& chart, InstanceSlot ChartSlots::*sl
   chart.slots.on_step(chart.instance);
   if (major) {
     call_if_filled(chart, &ChartSlots::after_step);
+  }
+}
+
+/// For a chart whose step depends on the kind of time step. Out of line, to keep the usual road
+/// short.
+[[gnu::noinline]] void run_timed_outputs(ChartRegistration& chart, const HostBlock& block) {
+  if (block.sample_period == continuous_sample_period) {
+    run_continuous_outputs(chart, *block.model);
+  } else if (block.model->major_step != 0) {
+    chart.slots.on_step(chart.instance);
   }
 }
 
@@ -69,11 +77,11 @@ void rt_initialize_conditions(HostBlock& block) {
 void rt_outputs(HostBlock& block) {
   error_guard(block, [&] {
     ChartRegistration& chart = registration_of(block);
-    if (block.sample_period == continuous_sample_period) [[unlikely]] {
-      run_continuous_outputs(chart, *block.model);
-    } else if (block.model->major_step != 0 ||
-               (block.sample_period == inherited_sample_period && chart.is_embedded_matlab != 0)) {
+    if (block.sample_period == inherited_sample_period && chart.is_embedded_matlab != 0)
+        [[likely]] {
       chart.slots.on_step(chart.instance);
+    } else {
+      run_timed_outputs(chart, block);
     }
   });
 }

@@ -1,6 +1,7 @@
 #include "platform/runtime/wrapper.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <exception>
 
 #include "platform/block/method.h"
 #include "platform/runtime/block_access.h"
@@ -19,12 +20,10 @@ void hand_over_sim_state(HostBlock& block, mxArray** plhs) {
   host_service_call(block, ServiceRequest::sim_state, 0, plhs[0]);
 }
 
-MethodCode method_of(Arguments prhs) {
+double code_of(Arguments prhs) {
   rt_assert(prhs.size() > method_call::code_argument && prhs[method_call::code_argument] != nullptr,
             "a block method comes with its code");
-  const double code = mxGetScalar(prhs[method_call::code_argument]);
-  rt_assert(code >= first_method_code && code <= last_method_code, "the method code is known");
-  return static_cast<MethodCode>(static_cast<std::int32_t>(code));
+  return mxGetScalar(prhs[method_call::code_argument]);
 }
 
 HostBlock& block_of(mxArray** plhs) {
@@ -33,9 +32,10 @@ HostBlock& block_of(mxArray** plhs) {
 }
 
 /// Out of line, so that a step does not pay for the registers that these methods need.
-[[gnu::noinline]] void run_other_method(MethodCode method, HostBlock& block, mxArray** plhs,
+[[gnu::noinline]] void run_other_method(double code, HostBlock& block, mxArray** plhs,
                                         Arguments prhs) {
-  switch (method) {
+  rt_assert(code >= first_method_code && code <= last_method_code, "the method code is known");
+  switch (static_cast<MethodCode>(static_cast<std::int32_t>(code))) {
     case MethodCode::initialize_conditions:
       rt_initialize_conditions(block);
       break;
@@ -87,12 +87,12 @@ HostBlock& block_of(mxArray** plhs) {
 }
 
 void run_block_method(mxArray** plhs, Arguments prhs) {
-  const MethodCode method = method_of(prhs);
+  const double code = code_of(prhs);
   HostBlock& block = block_of(plhs);
-  if (method == MethodCode::outputs) [[likely]] {
+  if (code == static_cast<double>(MethodCode::outputs)) [[likely]] {
     rt_outputs(block);
   } else {
-    run_other_method(method, block, plhs, prhs);
+    run_other_method(code, block, plhs, prhs);
   }
 }
 
@@ -102,7 +102,7 @@ void run_block_method(mxArray** plhs, Arguments prhs) {
 }  // namespace
 
 void _mexFunction(int nlhs, mxArray** plhs, int nrhs, const mxArray* const* prhs) {
-  const Arguments arguments{prhs, static_cast<std::size_t>(std::max(nrhs, 0))};
+  const Arguments arguments{prhs, static_cast<std::size_t>(nrhs)};
   try {
     if (nlhs < 0) [[likely]] {
       run_block_method(plhs, arguments);
