@@ -5,6 +5,7 @@
 #include "machine/identity.h"
 #include "platform/runtime/command_word.h"
 #include "platform/runtime/data.h"
+#include "platform/runtime/locks.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ int machine_answer_unlock(int /*nlhs*/, mxArray** /*plhs*/, Arguments prhs) {
   if (!is_command<20>(prhs, 1, "sf_mex_unlock")) {
     return 0;
   }
-  while (mexIsLocked()) {
-    mexUnlock();
-  }
+  rt_release_locks();
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/block_access.h"
 #include "platform/runtime/entries.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/locks.h"
 #include "platform/runtime/routing.h"
 
 namespace {
@@ -131,7 +132,5 @@ void rt_terminate(HostBlock& block) {
   }
   block.user_data = nullptr;
   machine_global_shutdown();
-  while (mexIsLocked()) {
-    mexUnlock();
-  }
+  rt_release_locks();
 }
