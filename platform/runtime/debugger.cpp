@@ -1,5 +1,6 @@
 #include "platform/runtime/debugger.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -30,9 +31,8 @@ struct Machine {
   /// Of the latest registration.
   std::uint32_t number = 0;
   bool registered = false;
-  /// Room for the declared charts, of which the first `chart_count` have registered.
+  /// Room for the declared charts, taken from the front. A place without instances is free.
   std::vector<Chart> charts;
-  std::size_t chart_count = 0;
 };
 
 Machine known;
@@ -40,7 +40,9 @@ Machine known;
 bool knows_machine(std::uint32_t machine) { return known.registered && known.number == machine; }
 
 Chart* find_chart(std::uint32_t machine, std::uint32_t chart) {
-  return knows_machine(machine) && chart < known.chart_count ? &known.charts[chart] : nullptr;
+  const bool found = knows_machine(machine) && chart < known.charts.size() &&
+                     !known.charts[chart].instances.empty();
+  return found ? &known.charts[chart] : nullptr;
 }
 
 Chart* find_chart_of_instance(DebugTriple triple) {
@@ -78,7 +80,6 @@ void dbg_set_machine_data_count(std::uint32_t machine, std::int32_t threshold) {
 
 void dbg_terminate_machine() {
   known.registered = false;
-  known.chart_count = 0;
   // Emptied rather than freed: the next run of a large model needs the same room again.
   for (Chart& chart : known.charts) {
     chart.data_names.clear();
@@ -98,21 +99,19 @@ int dbg_register_chart_instance(std::uint32_t machine, std::uint32_t chart_file_
     return 0;
   }
 
-  std::uint32_t index = 0;
-  while (index < known.chart_count && known.charts[index].file_number != chart_file_number) {
-    ++index;
-  }
-  rt_assert(index < known.charts.size(), "the machine declared all of its charts");
-  Chart& entry = known.charts[index];
-  if (index == known.chart_count) {
+  const auto place = std::ranges::find_if(known.charts, [&](const Chart& candidate) {
+    return candidate.instances.empty() || candidate.file_number == chart_file_number;
+  });
+  rt_assert(place != known.charts.end(), "the machine declared all of its charts");
+  Chart& entry = *place;
+  if (entry.instances.empty()) {
     entry.file_number = chart_file_number;
     entry.data_names.resize(counts.data);
-    ++known.chart_count;
   }
   entry.data.resize((entry.instances.size() + 1) * entry.data_names.size());
   entry.instances.push_back(&block);
 
-  chart = index;
+  chart = static_cast<std::uint32_t>(place - known.charts.begin());
   instance = static_cast<std::uint32_t>(entry.instances.size() - 1);
   return instance == 0 ? 0 : 1;
 }
