@@ -1,5 +1,6 @@
 #include "platform/runtime/wrapper.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 
@@ -102,7 +103,7 @@ void run_block_method(mxArray** plhs, Arguments prhs) {
 }  // namespace
 
 void _mexFunction(int nlhs, mxArray** plhs, int nrhs, const mxArray* const* prhs) {
-  const Arguments arguments{prhs, static_cast<std::size_t>(nrhs)};
+  const Arguments arguments{prhs, static_cast<std::size_t>(std::max(nrhs, 0))};
   try {
     if (nlhs < 0) [[likely]] {
       run_block_method(plhs, arguments);
