@@ -187,6 +187,9 @@ TEST(Commands, UnlockReleasesThePlugInUntilTheNextStart) {
   EXPECT_EQ(rig.ask({"sf_mex_unlock"}), "null");
   for (int start = 0; start < 2; ++start) {
     rig.running_block();
+    EXPECT_EQ(rig.ask({"sf_mex_unloc"}), refused);
+    rig.plugin.command({autoinheritance, 4.0});
+    rig.plugin.command({resolved_functions, "halvarek", 4.0});
     EXPECT_TRUE(rig.plugin.is_locked());
     EXPECT_EQ(rig.ask({"sf_mex_unlock", 1.0, "more"}), "null");
     EXPECT_FALSE(rig.plugin.is_locked());

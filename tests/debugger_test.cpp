@@ -246,6 +246,12 @@ TEST(Debugger, HearsNothingButTheEndWhileTheHostGeneratesCode) {
               sub_mode == 1 || sub_mode == 3 || sub_mode == 4)
         << sub_mode;
   }
+
+  rig.model.info.mode = SimulationMode::external;
+  rig.running_block();
+  const std::vector<std::string> reports = debugger.take();
+  EXPECT_THAT(reports, Contains(StartsWith("dbg_register_machine")));
+  EXPECT_THAT(reports, Contains(StartsWith("dbg_register_chart_instance")));
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ TEST_F(Internals, AStepRestoresTheCurrentEventUnlessItFails) {
 }
 
 TEST_F(Internals, TheMachineFollowsTheCycleAndTheHostsTime) {
+  // The time comes through the block's own record, not through its root's.
+  HostModelInfo roots = model.info;
+  const double roots_time = -1;
+  roots.time = &roots_time;
+  model.root.model = &roots;
+
   EXPECT_EQ(machine_startup_done(), 0);
   block.call(MethodCode::start);
   EXPECT_EQ(machine_startup_done(), 1);
