@@ -199,4 +199,21 @@ TEST_F(BlockSetup, TheChartTypeIsWrittenAfterAnySymbolsAndOnlyInCodeGeneration) 
             "status: Could not write to the code-generation file.");
 }
 
+TEST_F(BlockSetup, AMethodThatSetsAStatusAndThenRaisesLeavesNoStatus) {
+  rig.generate_code();
+  block.call(MethodCode::start);
+  OwnedArray symbols = host::make_struct();
+  host::set_field(symbols.get(), "functions", names("x"));
+  set("sfSymbols", std::move(symbols));
+  rig.model.info.write_rtw_line = [](HostBlock& writer, const char* /*line*/) -> std::int32_t {
+    if (writer.root->error_status[0] != '\0') {
+      throw std::runtime_error("the second write");
+    }
+    return 0;
+  };
+
+  EXPECT_EQ(outcome(block, MethodCode::write_rtw), "raised: the second write");
+  EXPECT_EQ(outcome(block, MethodCode::outputs), "ok");
+}
+
 }  // namespace

@@ -19,11 +19,12 @@ namespace {
 // Volatile, because the compiler takes it for granted that an allocation touches none of our data.
 volatile std::size_t allocations = 0;
 volatile bool refuse_chart_records = false;
+volatile bool heap_is_full = false;
 
 // These run before the sanitizers are ready, so they cannot be instrumented.
 __attribute__((no_sanitize("address", "undefined"))) bool grant(std::size_t size) {
   allocations = allocations + 1;
-  return !refuse_chart_records || size != sizeof(ChartRecord);
+  return !heap_is_full && (!refuse_chart_records || size != sizeof(ChartRecord));
 }
 
 }  // namespace
@@ -77,6 +78,26 @@ TEST(Heap, AStartWithoutMemoryForTheInstanceFailsCleanly) {
   block.call(MethodCode::terminate);
   block.call(MethodCode::start);
   EXPECT_EQ(step(block, 3, 2), 8);
+}
+
+TEST(Heap, AStatusThatThereIsNoMemoryToThrowIsStillCleared) {
+  Rig rig;
+  rig.generate_code();
+  host::Block& block = rig.running_block();
+  rig.model.info.write_rtw_line = [](HostBlock& /*block*/, const char* /*line*/) -> std::int32_t {
+    heap_is_full = true;
+    return 0;
+  };
+
+  bool failed = false;
+  try {
+    block.call(MethodCode::write_rtw);
+  } catch (const std::exception&) {
+    failed = true;
+  }
+  heap_is_full = false;
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(outcome(block, MethodCode::outputs), "ok");
 }
 
 }  // namespace

@@ -205,6 +205,48 @@ TEST(Lifecycle, AFailedStartUpIsNotRepeatedAndIsStillShutDown) {
   EXPECT_THAT(debugger.take(), ElementsAre("dbg_terminate_machine"));
 }
 
+TEST(Lifecycle, NoBlockStartsOrTerminatesInsideAStartOrTerminateOfItsPlugIn) {
+  using enum MethodCode;
+  for (const auto& [method, report] :
+       {std::pair{start, "dbg_register_machine"}, std::pair{terminate, "dbg_terminate_machine"}}) {
+    SCOPED_TRACE(report);
+    Rig rig;
+    Rig same_file;
+    Rig other_file{"quellbar"};
+    Debugger debugger{rig.plugin};
+    same_file.plugin.functions["sfdebug"] = answering(nullptr);
+    Debugger other_debugger{other_file.plugin};
+    host::Block& held = rig.model.add_block(4);
+    host::Block& idle = rig.model.add_block(7);
+    // Left for its model to terminate: the sanitizers see the leak if a refusal undoes that.
+    host::Block& running = same_file.running_block(7);
+    held.call(method == start ? terminate : start);
+
+    std::vector<std::string> seen;
+    const auto try_both = [&] {
+      seen.push_back(outcome(idle, start));
+      seen.push_back(outcome(running, terminate));
+    };
+    other_debugger.break_at("dbg_register_machine", try_both);
+    debugger.break_at(report, [&] {
+      other_file.running_block(7).call(terminate);
+      try_both();
+      EXPECT_THAT(outcome(held, terminate), EndsWith("inside one of its own methods."));
+      EXPECT_EQ(step(running, 3, 2), 8);
+      EXPECT_THAT(rig.ask({"sf_get_check_sum"}), StartsWith("double1x4"));
+      throw std::runtime_error("quit");
+    });
+
+    EXPECT_EQ(outcome(held, method), method == start ? "status: quit" : "raised: quit");
+    EXPECT_THAT(seen, ElementsAreArray(std::vector<std::string>(
+                          4,
+                          "raised: A block cannot start or terminate while another block of its "
+                          "plug-in is starting or terminating.")));
+    EXPECT_EQ(idle.record.user_data, nullptr);
+    EXPECT_EQ(outcome(idle, start), "ok");
+  }
+}
+
 TEST(Loading, FourPlugInsSideBySideShareNothing) {
   std::deque<Rig> rigs;
   std::vector<host::Block*> blocks;

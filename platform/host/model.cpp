@@ -20,6 +20,32 @@ std::int32_t write_line(HostBlock& record, const char* line) {
   return owner_of(record).model().code_generation_file << line << '\n' ? 1 : 0;
 }
 
+/// A running start or terminate. A plug-in can have only one, as its machine's start-up and
+/// shut-down are not re-entrant. It goes by the entry, which every `Plugin` of one file shares, and
+/// lives on the stack, so that a block can terminate on a full heap.
+class Transition {
+ public:
+  explicit Transition(mex::Entry entry) : entry_(entry) {
+    for (const Transition* running = outer_; running != nullptr; running = running->outer_) {
+      if (running->entry_ == entry) {
+        throw std::runtime_error(
+            "A block cannot start or terminate while another block of its plug-in is starting or "
+            "terminating.");
+      }
+    }
+    innermost = this;
+  }
+  Transition(const Transition&) = delete;
+  Transition& operator=(const Transition&) = delete;
+  ~Transition() { innermost = outer_; }
+
+ private:
+  static inline const Transition* innermost = nullptr;
+
+  mex::Entry entry_;
+  const Transition* outer_ = innermost;
+};
+
 }  // namespace
 
 Block::Block(Model& model, std::uint32_t chart_number, double handle)
@@ -50,6 +76,15 @@ Block::~Block() {
   mxDestroyArray(record.dwork_names);
 }
 
+OwnedArray Block::start_or_terminate(MethodCode method) {
+  if (holds_ != 0) {
+    throw std::runtime_error("A block cannot start or terminate inside one of its own methods.");
+  }
+  const Transition transition{connection_.entry};
+  needs_terminate_ = method == MethodCode::start;
+  return enter(method, nullptr);
+}
+
 void Block::answer(const char* name, Arguments arguments, Results results) {
   ++holds_;
   try {
@@ -75,10 +110,6 @@ Block& Model::add_block(std::uint32_t chart_number) {
   return blocks_.emplace_back(*this, chart_number, static_cast<double>(blocks_.size() + 1));
 }
 
-void Model::throw_error_status() {
-  const std::string status = error_status_.data();
-  error_status_[0] = '\0';
-  throw BlockError(status);
-}
+void Model::throw_error_status() const { throw BlockError(error_status_.data()); }
 
 }  // namespace host

@@ -27,12 +27,14 @@ class Block {
   Block(Model& model, std::uint32_t chart_number, double handle);
   Block(const Block&) = delete;
   Block& operator=(const Block&) = delete;
-  /// Terminates the block when it is still running.
+  /// Terminates the block when it is still running. So a running block, or its model, must not be
+  /// destroyed where `call` would refuse its terminate.
   ~Block();
 
   /// Runs a method. Only `set_sim_state` takes a state, and only `get_sim_state` returns one.
-  /// An error status is cleared, and thrown as a `BlockError`. Start and terminate are refused
-  /// while a method of the block is being held.
+  /// An error status is thrown as a `BlockError`; however the call ends, it leaves none behind.
+  /// Start and terminate are refused, with nothing changed, while a method of the block is being
+  /// held, and while any block of the plug-in, in any model, is starting or terminating.
   OwnedArray call(MethodCode method, const mxArray* state = nullptr);
 
   [[nodiscard]] Model& model() const { return model_; }
@@ -46,6 +48,8 @@ class Block {
   double y = 0.0;
 
  private:
+  OwnedArray start_or_terminate(MethodCode method);
+  OwnedArray enter(MethodCode method, const mxArray* state);
   void answer(const char* name, Arguments arguments, Results results);
 
   Model& model_;
@@ -82,7 +86,7 @@ class Model {
 
  private:
   friend class Block;
-  [[noreturn]] void throw_error_status();
+  [[noreturn]] void throw_error_status() const;
 
   Plugin& plugin_;
   std::string name_;
@@ -93,20 +97,26 @@ class Model {
 
 inline OwnedArray Block::call(MethodCode method, const mxArray* state) {
   if (method == MethodCode::start || method == MethodCode::terminate) {
-    if (holds_ != 0) {
-      throw std::runtime_error("A block cannot start or terminate inside one of its own methods.");
-    }
-    needs_terminate_ = method == MethodCode::start;
+    return start_or_terminate(method);
   }
+  return enter(method, state);
+}
+
+inline OwnedArray Block::enter(MethodCode method, const mxArray* state) {
   *method_code_value_ = static_cast<double>(method);
   arguments_[method_call::state_argument] = state;
   std::array<mxArray*, method_call::slot_count> slots{};
   slots[method_call::block_slot] = reinterpret_cast<mxArray*>(&record);
-  OwnedArray result = mex::call(connection_, -1, slots.data(), arguments_);
-  if (model_.error_status_[0] != '\0') {
-    model_.throw_error_status();
+  try {
+    OwnedArray result = mex::call(connection_, -1, slots.data(), arguments_);
+    if (model_.error_status_[0] != '\0') {
+      model_.throw_error_status();
+    }
+    return result;
+  } catch (...) {
+    model_.error_status_[0] = '\0';
+    throw;
   }
-  return result;
 }
 
 }  // namespace host

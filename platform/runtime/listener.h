@@ -2,8 +2,11 @@
 //
 // While that debugger is attached, each operation calls the host's function "sfdebug" with its own
 // name and its arguments. The function holds the simulation for as long as it runs and may enter
-// the plug-in again, though not to start or terminate the held block; when it fails, the operation
-// raises its error.
+// the plug-in again; when it fails, the operation raises its error.
+//
+// The host refuses to start or terminate the held block and, while a start or terminate is running,
+// any block of this plug-in in any model. A running block, or its model, must not be destroyed
+// where its terminate would be refused.
 #pragma once
 
 #include <array>
